@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds velodial and runs it on the example panel
+# files in a scratch folder, run/, where it leaves the metafile gmeta.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+rm -rf run
+mkdir run
+cp examples/wnqoraxmy examples/wnqoraxy examples/wnqoraxmz examples/wnqoraxz \
+   examples/y-3.2z0 examples/y+3.2z0 examples/y0z-2.0 examples/y0z+2.0 run/
+cd run
+../build/velodial
+echo "figure written to $(pwd)/gmeta"
