@@ -79,8 +79,8 @@ MetafileDump dump_metafile(const std::string& dir) {
   std::istringstream s(r.out);
   std::string line;
   double width = 1.0;
+  bool clipped = true;  // GKS starts with clipping on
   const std::regex point_re(R"(P\(\d+\)\s*->\s*(-?\d+),\s*(-?\d+))");
-  const std::regex count_re(R"((\d+) points follow)");
   const std::regex width_re(R"(scaled width\s*->\s*([0-9.]+))");
   const std::regex flag_re(R"(flag\s*->\s*(\w+))");
   std::string element;
@@ -88,13 +88,14 @@ MetafileDump dump_metafile(const std::string& dir) {
   while (std::getline(s, line)) {
     if (!line.empty() && line[0] != '\t' && line[0] != ' ') {
       element = line;
-      if (element.rfind("POLYLINE", 0) == 0) dump.polylines.push_back(MetaPolyline{{}, width});
+      if (element.rfind("POLYLINE", 0) == 0) dump.polylines.push_back(MetaPolyline{{}, width, clipped});
       continue;
     }
     if (element.rfind("LINE WIDTH", 0) == 0 && std::regex_search(line, m, width_re)) {
       width = std::stod(m[1]);
     } else if (element.rfind("CLIP INDICATOR", 0) == 0 && std::regex_search(line, m, flag_re)) {
       dump.clip_flags.push_back(m[1]);
+      clipped = m[1] == "on";
     } else if (element.rfind("POLYLINE", 0) == 0 && std::regex_search(line, m, point_re)) {
       dump.polylines.back().points.emplace_back(std::stoi(m[1]), std::stoi(m[2]));
     }

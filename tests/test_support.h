@@ -49,6 +49,7 @@ std::string read_file(const std::string& path);
 struct MetaPolyline {
   std::vector<std::pair<int, int>> points;
   double width = 1.0;
+  bool clipped = false;  // the clipping indicator in force
 };
 
 struct MetafileDump {
