@@ -52,7 +52,8 @@ int run_figure(Graphics& g, const LocalDate& date) {
     int nrd = 1;
     panel_setup(place);
     report_reset();
-    read_panel(files[place - 1], points, &nrd);
+    PanelDiagnostic why;
+    if (!read_panel(files[place - 1], points, &nrd, &why)) stop_run("%s", why.text);
     dial_step(g);
     vector_window_step(g, thmax);
     panel_report(g, points, nrd);

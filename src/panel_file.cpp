@@ -38,6 +38,7 @@ bool PanelFile::fill_buffer() {
     }
     if (errno == EINTR) continue;
     failed_ = true;
+    read_error_ = errno;
     return false;
   }
 }

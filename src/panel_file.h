@@ -22,8 +22,11 @@ class PanelFile {
 
   // Reads the next line.  Its first bytes, at most `capacity`, go to `line`;
   // *length is the whole line's length, which may exceed `capacity`.  On a
-  // read error the reason is in errno.
+  // read error the reason is in read_error().
   LineStatus read_line(char* line, int capacity, int* length);
+
+  // The errno of the failed read, after kReadError.
+  int read_error() const { return read_error_; }
 
   // The number of the line last read, from 1.
   int line_number() const { return line_number_; }
@@ -39,6 +42,7 @@ class PanelFile {
   int line_number_ = 0;
   bool at_end_ = false;
   bool failed_ = false;
+  int read_error_ = 0;
 };
 
 #endif
