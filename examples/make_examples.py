@@ -82,19 +82,20 @@ def weight(rng):
 
 
 def panel(name, heading, by, bz, southern, rng):
-    speed = (220.0 if heading == "neutral wind" else 420.0) * (1.0 - 0.12 * bz)
+    speed = (130.0 if heading == "neutral wind" else 240.0) * (1.0 - 0.12 * bz)
     shift = math.radians(-12.0 * by)  # B_y turns the pattern about the pole
     lines = ["      %-14s  %-8s" % ("synthetic", name),
              "%-50s" % ("synthetic %s, By %+.1f nT, Bz %+.1f nT" % (heading, by, bz))]
     index = 0
     for lat in range(54, 90, 4):
-        for hour in range(0, 24, 2):
+        step = 2 if lat < 70 else 3 if lat < 80 else 4  # fewer bins near the pole
+        for hour in range(0, 24, step):
             tloc = hour + (lat % 8) / 4.0  # stagger alternate rings by 1 h
             colat = math.radians(90.0 - lat)
             u, v = flow(colat, tloc * math.pi / 12.0, speed, shift)
             u += rng.gauss(0.0, 12.0)
             v += rng.gauss(0.0, 12.0)
-            su, sv = abs(rng.gauss(25.0, 8.0)), abs(rng.gauss(25.0, 8.0))
+            su, sv = abs(rng.gauss(9.0, 3.0)), abs(rng.gauss(9.0, 3.0))
             if rng.random() < 0.08:  # a poorly determined bin: dashed
                 su, sv = su + 0.8 * abs(u) + 40.0, sv + 0.8 * abs(v) + 40.0
             wt = weight(rng)
