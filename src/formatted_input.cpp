@@ -70,9 +70,30 @@ float to_single(double x) {
 }
 
 // The value of sign, digits and a power of ten, rounded to double
-// precision by strtod and then to single.  The text needs no decimal
+// precision and then to single.
+//
+// Fields are short, so the digits nearly always form an integer below
+// 2^53 and the power of ten is one that double holds exactly: then one
+// multiplication or division gives the correctly rounded double, as strtod
+// would.  Anything else goes through strtod; its text needs no decimal
 // point, so the locale does not matter.
 float decimal_value(bool negative, const char* digits, int count, int power_of_ten) {
+  static const double kExactPowersOfTen[] = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int kLargestExactPower = 22;
+  constexpr int kMostExactDigits = 15;  // 10^15 < 2^53
+
+  if (count <= kMostExactDigits && power_of_ten >= -kLargestExactPower &&
+      power_of_ten <= kLargestExactPower) {
+    long long integer = 0;
+    for (int k = 0; k < count; ++k) integer = integer * 10 + (digits[k] - '0');
+    double magnitude = static_cast<double>(integer);
+    magnitude = power_of_ten >= 0 ? magnitude * kExactPowersOfTen[power_of_ten]
+                                  : magnitude / kExactPowersOfTen[-power_of_ten];
+    return to_single(negative ? -magnitude : magnitude);
+  }
+
   char text[kMaxNumericWidth + 24];
   int n = 0;
   if (negative) text[n++] = '-';

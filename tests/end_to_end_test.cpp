@@ -155,4 +155,15 @@ TEST(EndToEnd, PanelFileWithoutReadPermissionStopsTheRun) {
   EXPECT_NE(access(dir.file("gmeta").c_str(), F_OK), 0);
 }
 
+// Standard output that cannot be written stops the run with a message on
+// standard error, before the graphics library opens.
+TEST(EndToEnd, FailedWriteToStandardOutputStopsTheRun) {
+  ScratchDir dir;
+  write_panels(dir);
+  RunResult r = run_in(dir.path(), std::string("( '") + VELODIAL_BINARY + "' >/dev/full )");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velodial: standard output: write error: No space left on device\n");
+  EXPECT_NE(access(dir.file("gmeta").c_str(), F_OK), 0);
+}
+
 }  // namespace

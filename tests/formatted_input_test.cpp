@@ -310,3 +310,36 @@ TEST(DescribeFieldError, NamesTheByteOrTheFault) {
 }
 
 }  // namespace
+
+namespace {
+
+// Short fields take a quick exact path to the double value; over many
+// fields it must agree with strtod's correct rounding, also where the
+// double lands close to a halfway point between two floats.
+TEST(ReadReal, AgreesWithCorrectlyRoundedConversion) {
+  unsigned state = 12345;
+  auto next = [&state](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % n;
+  };
+  for (int trial = 0; trial < 200000; ++trial) {
+    std::string digits;
+    const unsigned count = 1 + next(7);
+    for (unsigned k = 0; k < count; ++k) digits += static_cast<char>('0' + next(10));
+    const int point = static_cast<int>(next(count + 2)) - 1;  // -1: no point
+    const int exponent = static_cast<int>(next(70)) - 40;  // within the float range
+    std::string field = digits;
+    if (point >= 0) field.insert(static_cast<size_t>(point), ".");
+    field += "E" + std::to_string(exponent);
+
+    const int fraction = point >= 0 ? static_cast<int>(count) - point : 1;
+    const std::string exact = digits + "e" + std::to_string(exponent - fraction);
+    const float expected = static_cast<float>(std::strtod(exact.c_str(), nullptr));
+
+    RealRead r = real_field(field, static_cast<int>(field.size()), 1);
+    ASSERT_TRUE(r.status.ok()) << field;
+    ASSERT_EQ(r.value, expected) << field;
+  }
+}
+
+}  // namespace
