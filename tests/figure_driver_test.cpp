@@ -6,6 +6,7 @@
 #include <string>
 
 #include "figure_state.h"
+#include "record_lines.h"
 #include "recording_graphics.h"
 #include "test_support.h"
 
@@ -101,6 +102,30 @@ TEST(FigureDriver, BannerThenTheDriversOwnCallsAroundEightPanels) {
   // The run leaves the last panel's settings in the figure state.
   EXPECT_EQ(std::vector<int>(fig.vecscale, fig.vecscale + 4), (std::vector<int>{1, 0, 0, 4}));
   EXPECT_EQ(fig.botlat, 50.0f);
+}
+
+// Each panel is read before its dial is drawn, so a dial's latitude label
+// carries the sign of its own panel's first kept point; a panel without a
+// kept point keeps the sign already in force.
+TEST(FigureDriver, LatitudeLabelOfEachDialFollowsItsOwnPanel) {
+  ScratchDir dir;
+  write_panels(dir);
+  const std::string tag = "      synthetic tag   00000000\ncaption\n";
+  const std::string south = point_record("-70.0", "6.0", "10.0", "1.0", "10.0", "1.0", "1.0");
+  const std::string north = point_record("70.0", "6.0", "10.0", "1.0", "10.0", "1.0", "1.0");
+  const std::string dropped = point_record("60.0", "6.0", "10.0", "1.0", "10.0", "1.0", "0.0");
+  dir.write(kPanelNames[0], tag + south + "\n" + north + "\n");  // -1 from its first point
+  dir.write(kPanelNames[1], tag);                                   // keeps -1
+  dir.write(kPanelNames[2], tag + dropped + "\n" + north + "\n"); // +1: the kept one counts
+  dir.write(kPanelNames[4], tag + "   1   0.0   0.0    0.0   0.0   0.0\n" + south + "\n");
+
+  RecordedRun run = record_run(dir, LocalDate{3, 7, 24});
+  ASSERT_EQ(run.status, 0);
+  std::vector<std::string> labels;
+  for (const GraphicsCall& c : run.g.only("plchhq"))
+    if (c.ints[0] == 14) labels.push_back(c.text.substr(0, 3));
+  EXPECT_EQ(labels, (std::vector<std::string>{"-50", "-50", " 50", " 50", "-50", "-50",
+                                              "-50", "-50"}));
 }
 
 }  // namespace
