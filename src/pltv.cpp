@@ -5,10 +5,10 @@
 #include "bplot.h"
 #include "figure_state.h"
 #include "formatted_output.h"
+#include "panel_layout.h"
 
 namespace {
 
-constexpr int kLinearAxes = 1;
 constexpr int kLegendWidth = 8;  // (i4,a4)
 constexpr int kUnitWidth = 4;
 
@@ -67,8 +67,8 @@ void pltv(Graphics& g, int n, const float* lat, const float* tloc,
 
   FormattedLine().i(4, iscl1).a(unit1, kUnitWidth).copy_to(lgd1, kLegendWidth);
 
-  g.set(fig.edges[kLeft], fig.edges[kRight], fig.edges[kBottom], fig.edges[kTop],
-        -thmax, thmax, -thmax, thmax, kLinearAxes);
+  // The panel's vector window, mapped once more.
+  vector_window_step(g, thmax);
 
   for (int i = 0; i < n; ++i) {
     float flg = 0.0f;

@@ -20,7 +20,8 @@ class ScratchDir {
   std::string path_;
 };
 
-// The eight panel file names, places 1 to 8.
+// The eight panel file names, places 1 to 8, written out apart from the
+// program's own table so that a wrong name there fails the tests.
 extern const char* const kPanelNames[8];
 
 // Writes the eight panel files into `dir`, each a tag line and a caption
