@@ -8,20 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "figure_driver.h"
-#include "local_date.h"
 #include "test_support.h"
 
 namespace {
 
-std::string todays_banner() {
-  char text[8];
-  format_date_text(local_date(), text);
-  return " Running zq41 on " + std::string(text, 8);
-}
-
 const std::string kNrdLine = " NRD AVIDM =  1   0.00";
-const std::string kCountsLine = std::string(12, ' ') + "1" + std::string(12, ' ') + "1";
 
 // Metafile coordinates of an NDC value.
 int meta(double ndc) { return static_cast<int>(std::lround(ndc * 32767)); }

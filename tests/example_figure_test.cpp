@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "figure_driver.h"
-#include "local_date.h"
 #include "test_support.h"
 
 namespace {
@@ -85,12 +83,10 @@ TEST(ExampleFigure, ReportLinesColumnForColumn) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
 
-  char date[8];
-  format_date_text(local_date(), date);
-  std::vector<std::string> expected = {" Running zq41 on " + std::string(date, 8)};
+  std::vector<std::string> expected = {todays_banner()};
   for (const PanelCounts& c : kExampleCounts) {
     expected.push_back(" NRD AVIDM =" + right(c.nrd, 3) + "   0.00");
-    expected.push_back(std::string(12, ' ') + "1" + std::string(12, ' ') + "1");
+    expected.push_back(kCountsLine);
     expected.push_back(" np npts =  1" + right(c.npts, 6) + std::string(32, ' ') + right(c.hem, 2));
   }
   EXPECT_EQ(lines_of(r.out), expected);

@@ -44,8 +44,6 @@ std::string report(Graphics& g, const PointLists& points, int nrd) {
   return testing::internal::GetCapturedStdout();
 }
 
-const std::string kCountsLine = std::string(12, ' ') + "1" + std::string(12, ' ') + "1";
-
 struct ReportCase {
   const char* what;
   int nrd, npts, hem;

@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include "figure_driver.h"
+#include "local_date.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -13,6 +16,12 @@ const char* const kPanelNames[8] = {
     "wnqoraxmy", "wnqoraxy", "wnqoraxmz", "wnqoraxz",
     "y-3.2z0",   "y+3.2z0",  "y0z-2.0",   "y0z+2.0",
 };
+
+std::string todays_banner() {
+  char text[8];
+  format_date_text(local_date(), text);
+  return " Running zq41 on " + std::string(text, 8);
+}
 
 ScratchDir::ScratchDir() {
   const char* tmp = std::getenv("TMPDIR");

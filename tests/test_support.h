@@ -24,6 +24,12 @@ class ScratchDir {
 // program's own table so that a wrong name there fails the tests.
 extern const char* const kPanelNames[8];
 
+// The banner the program prints on today's date.
+std::string todays_banner();
+
+// The counts line every panel prints: twelve blanks, 1, twelve blanks, 1.
+constexpr char kCountsLine[] = "            1            1";
+
 // Writes the eight panel files into `dir`, each a tag line and a caption
 // line followed by `records`.
 void write_panels(const ScratchDir& dir, const std::string& records = "");
