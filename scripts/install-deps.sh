@@ -9,6 +9,7 @@ packages=(
   libncarg-dev            # NCAR Graphics headers and libraries
   libncarg-data           # Plotchar character database (PlotcharData)
   ncl-ncarg               # NCAR Graphics tools used by the tests: ctrans, ncgmstat
+  ghostscript             # the example figure as a picture: PostScript to PNG
   clang libclang-rt-14-dev  # sanitizer and fuzzer builds
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds velodial and runs it on the example panel
-# files in a scratch folder, run/, where it leaves the metafile gmeta.
+# files in a scratch folder, run/, where it leaves the metafile gmeta and the
+# figure as a picture, figure.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,3 +13,7 @@ cp examples/wnqoraxmy examples/wnqoraxy examples/wnqoraxmz examples/wnqoraxz \
 cd run
 ../build/velodial
 echo "figure written to $(pwd)/gmeta"
+ctrans -d ps.mono gmeta >figure.ps
+gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r100 -sOutputFile=figure.png figure.ps
+rm figure.ps
+echo "picture of it written to $(pwd)/figure.png"

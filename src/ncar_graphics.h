@@ -4,7 +4,7 @@
 
 #include "graphics.h"
 
-class NcarGraphics final : public Graphics {
+class NcarGraphics : public Graphics {
  public:
   void opngks() override;
   void clsgks() override;

@@ -4,7 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+bool stopped_by_program = false;
+}  // namespace
+
 void stop_run(const char* format, ...) {
+  stopped_by_program = true;
   std::fflush(stdout);
   std::fputs("velodial: ", stderr);
   va_list args;
@@ -14,3 +19,5 @@ void stop_run(const char* format, ...) {
   std::fputc('\n', stderr);
   std::exit(1);
 }
+
+bool run_stopped_by_program() { return stopped_by_program; }

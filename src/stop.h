@@ -7,4 +7,8 @@
 [[noreturn]] void stop_run(const char* format, ...)
     __attribute__((format(printf, 1, 2)));
 
+// True once stop_run has begun: the run is ending on a condition that the
+// program itself has reported.
+bool run_stopped_by_program();
+
 #endif
