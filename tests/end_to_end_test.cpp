@@ -119,6 +119,36 @@ TEST(EndToEnd, UnopenablePanelFileStopsBeforeTheMetafile) {
   }
 }
 
+// The banner's date is the system's date of the run, as `date` tells it;
+// a run across midnight is tried again.
+TEST(EndToEnd, BannerCarriesTheDateOfTheRun) {
+  ScratchDir dir;
+  write_panels(dir);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::string before = todays_date_text();
+    RunResult r = run_velodial(dir.path());
+    if (todays_date_text() != before) continue;
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(before.size(), 8u);
+    EXPECT_EQ(lines_of(r.out).at(0), " Running zq41 on " + before);
+    return;
+  }
+  FAIL() << "the date changed during every run";
+}
+
+// The files are opened in the order of the figure's places: of two missing
+// files, the one of the earlier place is named.
+TEST(EndToEnd, FirstMissingFileInTheOpeningOrderIsNamed) {
+  ScratchDir dir;
+  write_panels(dir);
+  unlink(dir.file("y+3.2z0").c_str());    // place 6
+  unlink(dir.file("wnqoraxmz").c_str());  // place 3
+  RunResult r = run_velodial(dir.path());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "velodial: wnqoraxmz: cannot open: No such file or directory\n");
+  EXPECT_NE(access(dir.file("gmeta").c_str(), F_OK), 0);
+}
+
 TEST(EndToEnd, MissingFileCreatesNoMetafile) {
   ScratchDir dir;
   write_panels(dir);

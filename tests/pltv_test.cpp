@@ -321,32 +321,29 @@ TEST(PltvCallSequence, OneColumnFourCall) {
   EXPECT_NEAR(scale[0].length(), 0.174556f, 2e-6f);
 }
 
-struct LegendCase {
-  int iscl1;
-  const char* legend;
-};
-std::ostream& operator<<(std::ostream& os, const LegendCase& c) { return os << "iscl1 " << c.iscl1; }
-
-class LegendScale : public testing::TestWithParam<LegendCase> {};
-
-TEST_P(LegendScale, LegendTextAndArrowScaleFollowEveryCall) {
-  const LegendCase c = GetParam();
-  DataPoint p{70.0f, 0.0f, static_cast<float>(c.iscl1)};
-  RecordingGraphics g = plot({p}, 0, c.iscl1);
-  std::vector<GraphicsCall> texts = g.only("plchhq");
-  ASSERT_EQ(texts.size(), 4u);
-  EXPECT_EQ(texts[0].text, std::string(c.legend, 8));
-  EXPECT_EQ(texts[1].text, std::string(c.legend, 8));
-  // A vector of magnitude iscl1 spans 10 degrees of colatitude.
-  std::vector<Glyph> drawn = data_glyphs(g);
-  ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_NEAR(drawn[0].length(), kTenDegrees, 2e-6f);
+// The legend text and the arrow scale follow iscl1 on every call, not just
+// the first: the calls come one after another in this one test, the last
+// with the first one's scale again.
+TEST(PltvLegend, LegendTextAndArrowScaleFollowEveryCall) {
+  struct LegendCase {
+    int iscl1;
+    const char* legend;
+  };
+  const LegendCase cases[] = {
+      {200, " 200 m/s"}, {50, "  50 m/s"}, {12345, "**** m/s"}, {200, " 200 m/s"}};
+  for (const LegendCase& c : cases) {
+    SCOPED_TRACE("iscl1 " + std::to_string(c.iscl1));
+    DataPoint p{70.0f, 0.0f, static_cast<float>(c.iscl1)};
+    RecordingGraphics g = plot({p}, 0, c.iscl1);
+    std::vector<GraphicsCall> texts = g.only("plchhq");
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0].text, std::string(c.legend, 8));
+    EXPECT_EQ(texts[1].text, std::string(c.legend, 8));
+    // A vector of magnitude iscl1 spans 10 degrees of colatitude.
+    std::vector<Glyph> drawn = data_glyphs(g);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_NEAR(drawn[0].length(), kTenDegrees, 2e-6f);
+  }
 }
-
-// 200 twice: the second call after others with other scales.
-INSTANTIATE_TEST_SUITE_P(Scales, LegendScale,
-                         testing::Values(LegendCase{200, " 200 m/s"}, LegendCase{50, "  50 m/s"},
-                                         LegendCase{12345, "**** m/s"},
-                                         LegendCase{200, " 200 m/s"}));
 
 }  // namespace

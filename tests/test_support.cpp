@@ -1,8 +1,5 @@
 #include "test_support.h"
 
-#include "figure_driver.h"
-#include "local_date.h"
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -17,11 +14,12 @@ const char* const kPanelNames[8] = {
     "y-3.2z0",   "y+3.2z0",  "y0z-2.0",   "y0z+2.0",
 };
 
-std::string todays_banner() {
-  char text[8];
-  format_date_text(local_date(), text);
-  return " Running zq41 on " + std::string(text, 8);
+std::string todays_date_text() {
+  RunResult r = run_in(".", "date +%y/%d/%m");
+  return r.out.substr(0, r.out.find('\n'));
 }
+
+std::string todays_banner() { return " Running zq41 on " + todays_date_text(); }
 
 ScratchDir::ScratchDir() {
   const char* tmp = std::getenv("TMPDIR");

@@ -24,7 +24,9 @@ class ScratchDir {
 // program's own table so that a wrong name there fails the tests.
 extern const char* const kPanelNames[8];
 
-// The banner the program prints on today's date.
+// Today's date as `date +%y/%d/%m` prints it, and the banner the program
+// prints on it.
+std::string todays_date_text();
 std::string todays_banner();
 
 // The counts line every panel prints: twelve blanks, 1, twelve blanks, 1.
