@@ -16,7 +16,7 @@ extern "C" {
 
 namespace {
 
-// From a good opngks until clsgks has returned.
+// From opngks until clsgks has returned.
 bool metafile_unfinished = false;
 
 // The library writes its messages through the Fortran runtime, whose units
@@ -62,14 +62,15 @@ bool metafile_workstation_active() {
 }  // namespace
 
 void CheckedNcarGraphics::opngks() {
+  // Armed before the call: the library may end the run inside opngks too.
+  static bool guard_registered = false;
+  if (!guard_registered) guard_registered = std::atexit(report_stop_by_library) == 0;
+  metafile_unfinished = true;
   NcarGraphics::opngks();
   if (!metafile_workstation_active()) {
     flush_library_output();
     stop_run("the graphics library could not open its metafile");
   }
-  static bool guard_registered = false;
-  if (!guard_registered) guard_registered = std::atexit(report_stop_by_library) == 0;
-  metafile_unfinished = true;
 }
 
 void CheckedNcarGraphics::clsgks() {
